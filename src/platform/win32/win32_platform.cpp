@@ -1,0 +1,53 @@
+#include "platform/win32/win32_platform.h"
+
+#include <windows.h>
+
+#include "platform/win32/win32_code_pages.h"
+#include "platform/win32/win32_file_system.h"
+#include "platform/win32/win32_nkf_library.h"
+#include "platform/win32/wininet_client.h"
+
+namespace tidewire {
+namespace {
+
+class Win32Clock final : public Clock {
+ public:
+  std::chrono::local_seconds Now() override {
+    using namespace std::chrono;
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return local_days(year(now.wYear) / now.wMonth / now.wDay) + hours(now.wHour) +
+           minutes(now.wMinute) + seconds(now.wSecond);
+  }
+};
+
+class Win32MessageQueue final : public MessageQueue {
+ public:
+  void Run() override {
+    // As many as a queue can hold. Without a bound, a window that answers each message by posting
+    // the next would hold the transfer here for ever.
+    constexpr int kQueueCapacity = 10000;
+    MSG message{};
+    for (int n = 0; n < kQueueCapacity && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++n) {
+      if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));  // it is meant for the host's own loop
+        return;
+      }
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+};
+
+constinit Win32Clock g_clock;
+constinit Win32CodePages g_code_pages;
+constinit Win32FileSystem g_files;
+constinit WinInetClient g_http;
+constinit Win32MessageQueue g_messages;
+constinit Win32NkfLibrary g_nkf;
+
+}  // namespace
+
+Platform Win32Platform() { return {g_clock, g_code_pages, g_files, g_http, g_messages, g_nkf}; }
+
+}  // namespace tidewire
