@@ -48,5 +48,6 @@ function(tidewire_ship target)
     RUNTIME_OUTPUT_DIRECTORY ${TIDEWIRE_DIST_DIR})
   target_link_options(${target} PRIVATE
     LINKER:--dynamicbase,--nxcompat,--enable-stdcall-fixup,--gc-sections,--strip-all)
+  target_link_libraries(${target} PRIVATE tidewire_own_unwinder)
   add_dependencies(dist ${target})
 endfunction()
