@@ -18,6 +18,9 @@ constexpr std::size_t kGrowthStep = 327670;
 // This is some 250 times a day's listing.
 constexpr std::size_t kLargestUnannouncedBody = 100 * kGrowthStep;
 
+// A host whose timer starts a transfer in the middle of every transfer would overflow its stack.
+constexpr int kDeepestNesting = 16;
+
 constexpr const char* kHttpVersion = "HTTP/1.0";
 constexpr std::uint16_t kPostPort = 80;
 constexpr HttpClient::Flags kPostFlags = HttpClient::kReload | HttpClient::kExistingConnect;
@@ -27,7 +30,7 @@ constexpr HttpClient::Flags kGetFlags =
 constexpr const char* kToShiftJis = "s";
 constexpr std::u16string_view kToShiftJisText = u"s";
 
-// Allocates without touching the memory, so that bytes which never come cost only address space.
+// Allocates without touching the memory, so that bytes which never come take no RAM.
 void Reserve(Bytes& body, std::size_t size) {
   try {
     body.reserve(size);
@@ -57,6 +60,7 @@ struct CHttp::Transfer {
 
   CHttp& m_Http;
   Transfer* m_Outer;
+  int m_Depth = m_Outer ? m_Outer->m_Depth + 1 : 1;
   std::int32_t m_ContentLength = 0;  // 0 or less: unknown
   std::size_t m_BytesRead = 0;
   bool m_Downloading = false;
@@ -178,6 +182,7 @@ float CHttp::Get_Progress() const {
 bool CHttp::IsDownloading() const { return m_Transfer && m_Transfer->m_Downloading; }
 
 bool CHttp::Open_Internet() {
+  if (m_Transfer->m_Depth > kDeepestNesting) return false;
   HttpClient& client = m_Platform.http;
   m_Transfer->m_Session = Own(client.OpenSession(ToAnsi(m_UserAgent), ToAnsi(m_Proxy)));
   const HttpClient::Handle session = m_Transfer->m_Session.get();
