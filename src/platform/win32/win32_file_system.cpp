@@ -8,9 +8,9 @@
 namespace tidewire {
 namespace {
 
-UniqueHandle Open(const std::wstring& path, DWORD access, DWORD disposition) {
-  return OwnFile(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+UniqueHandle Open(const std::wstring& path, DWORD access, DWORD sharing, DWORD disposition) {
+  return OwnFile(CreateFileW(path.c_str(), access, sharing, nullptr, disposition,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace
@@ -18,7 +18,8 @@ UniqueHandle Open(const std::wstring& path, DWORD access, DWORD disposition) {
 FileContents Win32FileSystem::Read(const std::u16string& path, std::size_t limit) {
   using Status = FileContents::Status;
   const std::wstring wide_path = ToWide(path);
-  const UniqueHandle file = Open(wide_path, GENERIC_READ, OPEN_EXISTING);
+  const UniqueHandle file =
+      Open(wide_path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
   if (!file) {
     const DWORD error = GetLastError();
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -41,7 +42,8 @@ FileContents Win32FileSystem::Read(const std::u16string& path, std::size_t limit
 }
 
 void Win32FileSystem::TryWrite(const std::u16string& path, std::string_view bytes) {
-  const UniqueHandle file = Open(ToWide(path), GENERIC_WRITE, CREATE_ALWAYS);
+  // Shared with nobody: a reader would find the file empty for a moment, and "repair" it.
+  const UniqueHandle file = Open(ToWide(path), GENERIC_WRITE, 0, CREATE_ALWAYS);
   DWORD count = 0;
   if (file) WriteFile(file.get(), bytes.data(), bytes.size(), &count, nullptr);
 }
