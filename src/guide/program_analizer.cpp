@@ -1,5 +1,6 @@
 #include "guide/program_analizer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "guide/column_walk.h"
@@ -7,6 +8,14 @@
 
 namespace tidewire {
 namespace {
+
+constexpr std::size_t kLongestStationName = 256;
+
+// Empties a container and frees its memory, which clear() does not.
+template <class Container>
+void GiveBack(Container& container) {
+  Container().swap(container);
+}
 
 // Reads a few digits, or none as 0.
 std::size_t NumberIn(std::u16string_view digits) {
@@ -30,9 +39,17 @@ bool CProgramAnalizer::InitInstance(std::shared_ptr<CHttp> http, std::u16string_
   Clear();
 
   m_Html = std::move(page);
-  const bool read = Clean_Page() && Parse_Stations() && Parse_Programs() && Parse_Table();
-  std::u16string().swap(m_Html);  // gives its memory back to the host
-  return read;
+  try {
+    const bool read = Clean_Page() && Parse_Stations() && StationNamesAreSane() &&
+                      Parse_Programs() && Parse_Table();
+    GiveBack(m_Html);
+    return read;
+  } catch (...) {
+    // Memory has run out. The host needs it back, and the category must not count as built.
+    GiveBack(m_Html);
+    Clear();
+    throw;
+  }
 }
 
 std::int32_t CProgramAnalizer::Get_ProgramNum() const {
@@ -45,7 +62,7 @@ std::u16string CProgramAnalizer::Get_ProgramList(std::int32_t idx) const {
   if (!station) return {};
 
   const PROGRAM_TYPE& program = m_Programs[*number - 1];
-  // The very last item of a complete list has no "～". Hosts have seen it so, and it stays.
+  // The very last item of a complete list has no "～". A host may rely on that.
   const bool has_dash = std::cmp_less(idx, m_Programs.size());
   const bool has_genre = !program[field::genre].empty();
   return Concat({program[field::title], u" ", program[m_Site.start_time], has_dash ? u"～" : u"",
@@ -113,15 +130,23 @@ MatchCollection CProgramAnalizer::FindAll(std::u16string_view pattern, std::u16s
   return m_RegExp->Execute(text);
 }
 
-std::u16string CProgramAnalizer::RemoveAll(std::u16string_view pattern, std::u16string_view text) {
+std::u16string CProgramAnalizer::RemoveAll(std::u16string_view pattern, std::u16string text) {
   m_RegExp->Pattern(pattern);
-  return m_RegExp->Replace(text, u"");
+  m_RegExp->Remove(text);
+  return text;
 }
 
 void CProgramAnalizer::Clear() {
-  m_Stations.clear();
-  m_Programs.clear();
-  m_ListIdx.clear();
+  GiveBack(m_Stations);
+  GiveBack(m_Programs);
+  GiveBack(m_ListIdx);
+}
+
+// Every list line repeats its station's name, so a huge one would multiply the page's size.
+bool CProgramAnalizer::StationNamesAreSane() const {
+  return std::ranges::all_of(m_Stations, [](const STATION_TYPE& station) {
+    return station.station_name.size() <= kLongestStationName;
+  });
 }
 
 std::optional<std::size_t> CProgramAnalizer::ProgramNumberOf(std::int32_t idx) const {

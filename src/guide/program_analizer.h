@@ -83,7 +83,7 @@ class CProgramAnalizer {
 
   // Each sets the shared pattern just before it uses it, as any fetch may have changed it.
   MatchCollection FindAll(std::u16string_view pattern, std::u16string_view text);
-  std::u16string RemoveAll(std::u16string_view pattern, std::u16string_view text);
+  std::u16string RemoveAll(std::u16string_view pattern, std::u16string text);
 
   std::u16string m_BaseUrl;
   std::u16string m_Html;  // the page, while it is being read
@@ -107,6 +107,7 @@ class CProgramAnalizer {
   virtual std::u16string MakeContents(std::size_t program_number) = 0;
 
   void Clear();
+  bool StationNamesAreSane() const;
   std::optional<std::size_t> ProgramNumberOf(std::int32_t idx) const;
   const STATION_TYPE* StationOf(std::size_t program_number) const;
   std::u16string_view Get_NextProgramParam(std::size_t program_number, FieldNumber param_idx) const;

@@ -67,7 +67,7 @@ std::u16string CNikkanProgramAnalizer::RewriteCredits(Text program_data) {
     credits += credit.SubMatches().Item(kName);
     previous_tag = tag;
   }
-  return RemoveAll(kCreditPattern, program_data) + credits;
+  return RemoveAll(kCreditPattern, std::u16string(program_data)) + credits;
 }
 
 std::u16string CNikkanProgramAnalizer::FetchDescription(Text detail_path) {

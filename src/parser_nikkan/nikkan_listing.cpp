@@ -79,7 +79,7 @@ std::u16string CNikkanProgramAnalizer::ListingUrl(Text local_code) const {
 }
 
 bool CNikkanProgramAnalizer::Clean_Page() {
-  for (const Text pattern : kCleanUpPatterns) m_Html = RemoveAll(pattern, m_Html);
+  for (const Text pattern : kCleanUpPatterns) m_Html = RemoveAll(pattern, std::move(m_Html));
   return true;
 }
 
@@ -145,13 +145,13 @@ void CNikkanProgramAnalizer::Parse_ProgramTitle() {
     const Text name = NameOf(tag.Value(), AttributeTags);
     if (!name.empty()) program.AddAttribute(name);
   }
-  if (tags.Count() > 0) title = RemoveAll(kAttributeTagPattern, title);
+  if (tags.Count() > 0) title = RemoveAll(kAttributeTagPattern, std::move(title));
 
   const MatchCollection marks = FindAll(kSplitPattern, title);
   if (marks.Count() > 0) {
     const auto split = static_cast<std::size_t>(marks.Item(0).Value().data() - title.data());
     std::u16string& data = program[field::program_data];
-    data = RemoveAll(kLeadingTopicMarksPattern, Text(title).substr(split));
+    data = RemoveAll(kLeadingTopicMarksPattern, title.substr(split));
     std::ranges::replace(data, u'▽', u'。');
     title.resize(split);
   }

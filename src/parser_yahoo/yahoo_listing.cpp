@@ -73,18 +73,17 @@ constexpr auto GenreColors = std::to_array<NamedCode>({
     {u"ddeeff", u"アニメ"},
 });
 
-// From the grid table's opening tag up to its last row, less the one character before that row.
-// Empty if the page has no grid.
-Text CutGrid(Text page) {
-  const std::size_t navigation = page.find(kNavigationMarker);
-  if (navigation == kNotFound) return {};
-  const auto tag = FindSpan(page, kTableTagOpening, kTagClosing, navigation);
-  if (!tag) return {};
+// Keeps what lies between the grid table's opening tag and its last row, less the one character
+// before that row. Returns false if the page has no such grid.
+bool CutDownToGrid(std::u16string& page) {
+  const auto tag = FindSpan(page, kTableTagOpening, kTagClosing, page.find(kNavigationMarker));
+  if (!tag) return false;
   const std::size_t links = page.find(kLinkMarker, tag->end);
-  if (links == kNotFound) return {};
+  if (links == kNotFound) return false;
   const std::size_t last_row = page.rfind(kRowTagOpening, links);
-  if (last_row == kNotFound || last_row <= tag->end) return {};
-  return page.substr(tag->end, last_row - 1 - tag->end);
+  if (last_row == kNotFound || last_row <= tag->end + 1) return false;
+  page.erase(last_row - 1).erase(0, tag->end);
+  return true;
 }
 
 }  // namespace
@@ -97,13 +96,9 @@ std::u16string CYahooProgramAnalizer::ListingUrl(Text local_code) const {
 }
 
 bool CYahooProgramAnalizer::Clean_Page() {
-  m_Html = RemoveAll(kLineEndPattern, m_Html);
-  Text grid = CutGrid(m_Html);
-  if (grid.empty()) return false;
-  for (const Text pattern : kCleanUpPatterns) {
-    m_Html = RemoveAll(pattern, grid);
-    grid = m_Html;
-  }
+  m_Html = RemoveAll(kLineEndPattern, std::move(m_Html));
+  if (!CutDownToGrid(m_Html)) return false;
+  for (const Text pattern : kCleanUpPatterns) m_Html = RemoveAll(pattern, std::move(m_Html));
   return true;
 }
 
@@ -142,7 +137,7 @@ PROGRAM_TYPE CYahooProgramAnalizer::ReadBlock(Text block) {
   const MatchCollection images = FindAll(kAttributeImagePattern, block);
   for (const Match image : images) program.AddAttribute(image.SubMatches().Item(kAltText));
 
-  const std::u16string rows = RemoveAll(kAttributeImagePattern, block);
+  const std::u16string rows = RemoveAll(kAttributeImagePattern, std::u16string(block));
   const MatchCollection matches = FindAll(kBlockPattern, rows);
   if (matches.Count() == 0) return program;
 

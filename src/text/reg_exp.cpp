@@ -77,6 +77,21 @@ std::u16string RegExp::Replace(std::u16string_view text, std::u16string_view rep
   return result;
 }
 
+// The matcher never looks back before the end of its last match, so that part can be overwritten.
+void RegExp::Remove(std::u16string& text) {
+  std::size_t kept = 0;
+  std::size_t passed = 0;
+  m_Matcher.Start(CurrentProgram(), text);
+  while (m_Matcher.FindNext()) {
+    const std::size_t count = m_Matcher.MatchBegin() - passed;
+    std::u16string::traits_type::move(text.data() + kept, text.data() + passed, count);
+    kept += count;
+    passed = m_Matcher.MatchEnd();
+    if (!m_Global) break;
+  }
+  text.erase(kept, passed - kept);
+}
+
 const reg_exp::Program& RegExp::CurrentProgram() const {
   if (m_Compiled.empty()) throw RegExpError("RegExp: no pattern has been set");
   return m_Compiled[m_Current].program;

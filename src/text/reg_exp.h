@@ -10,7 +10,7 @@
 // Matches and groups are those that Perl would find. A character is one UTF-16 unit, and IgnoreCase
 // folds A to Z only. An empty text has no match; after an empty match the search moves on by one.
 //
-// For a given pattern Test, Execute and Replace take time linear in the text, and nothing recurses
+// For a given pattern every operation takes time linear in the text, and nothing recurses
 // on the text. Each pattern is compiled once and kept for the life of the object.
 #pragma once
 
@@ -79,7 +79,7 @@ class MatchCollection {
 
 class RegExp {
  public:
-  // Whether Execute and Replace go on after the first match. Off at first.
+  // Whether Execute, Replace and Remove go on after the first match. Off at first.
   void Global(bool global) { m_Global = global; }
 
   // Off at first.
@@ -93,6 +93,9 @@ class RegExp {
 
   // In `replacement`, "$1" to "$6" stand for the text of that group, if the pattern has it.
   std::u16string Replace(std::u16string_view text, std::u16string_view replacement);
+
+  // Replace with the empty text, in place: cleaning a page up needs no second copy of it.
+  void Remove(std::u16string& text);
 
  private:
   struct Compiled {
