@@ -39,6 +39,9 @@ void AreaSetupDialog::OnOK() {
   Win32CodePages code_pages;
   const AreaChoice choice{ChoiceIn(FirstAreaCombo), ChoiceIn(SecondAreaCombo),
                           ChoiceIn(ThirdAreaCombo)};
+  // A list can change without saying so, and an empty first slot would lose its plug-ins.
+  if (!choice.front().IsChosen()) return OnSelchangeFirstArea();
+
   if (const auto failure = ApplyChoice(choice, system, code_pages)) {
     MessageBoxW(Window(), ToWide(*failure).c_str(), L"エラー", MB_OK);
     std::exit(EXIT_FAILURE);

@@ -65,7 +65,7 @@ INT_PTR CDialog::Dispatch(UINT message, WPARAM wparam) {
   if (const auto result = OnMessage(message, wparam)) return *result;
   if (message != WM_COMMAND) return FALSE;
 
-  if (wparam == MAKEWPARAM(IDOK, BN_CLICKED) && IsWindowEnabled(Control(IDOK))) {
+  if (wparam == MAKEWPARAM(IDOK, BN_CLICKED)) {
     OnOK();
   } else if (wparam == MAKEWPARAM(IDCANCEL, BN_CLICKED)) {
     OnCancel();
