@@ -14,9 +14,10 @@ std::atomic<bool> g_wants_shift_jis = false;
 
 }  // namespace
 
-// Returns 0 for the option "s", and -1 for any other, under which conversions give the empty text.
+// Returns 0 for an option that asks for Shift_JIS, such as "s", and -1 for any other. Under those,
+// conversions give the empty text.
 extern "C" int WINAPI SetNkfOption(const char* option) {
-  g_wants_shift_jis = std::strcmp(option, "s") == 0;
+  g_wants_shift_jis = std::strpbrk(option, "sS") && !std::strpbrk(option, "eEjJ");
   return g_wants_shift_jis ? 0 : -1;
 }
 
