@@ -128,6 +128,30 @@ TEST_F(Listing, WhatTheLastFailedAttemptLeftCountsAsBuilt) {
   EXPECT_EQ(listing.Get_NewsNum(1), 3);
 }
 
+TEST_F(Listing, EveryOperationAnswersAfterAPageWithAnyStretchMissing) {
+  const std::u16string other_page = yahoo_page::Page(
+      Repeat(yahoo_page::Row(yahoo_page::Cell(yahoo_page::Block(u"13:00", u"t"))), 2));
+  for (const auto& [site, whole] :
+       {std::pair(profile, page), std::pair(yahoo::Profile(u"m"), other_page)}) {
+    CListing cut = Make(site);
+    for (std::size_t pos = 0; pos < whole.size(); pos += 3) {
+      for (const std::size_t length : {std::size_t{5}, whole.size()}) {
+        cut.InitInstance(u"", u"", 0, 0, 0);
+        platform.http.replies.assign(3, {ToUtf8(std::u16string(whole).erase(pos, length))});
+        ASSERT_TRUE(cut.Make_NewsList(1));
+        std::int32_t idx = 0;
+        for (const std::u16string& line : cut.Get_NewsList(1)) {
+          EXPECT_EQ(cut.Get_Title(1, ++idx), line);
+          EXPECT_LE(cut.Get_Date(1, idx).size(), 5U);
+          EXPECT_TRUE(cut.Get_Contents(1, idx).starts_with(u"\r\n"));
+          cut.Get_URL(1, idx);
+        }
+        EXPECT_EQ(cut.Get_NewsNum(1), idx);
+      }
+    }
+  }
+}
+
 TEST_F(Listing, AfterExitInstanceBuiltCategoriesServeAndNoOthersAreBuilt) {
   Init();
   Build();
