@@ -97,18 +97,7 @@ bool CNikkanProgramAnalizer::Parse_Stations() {
 
 // The bars take no part in the grid's row spans. Returns false for one that never ends.
 bool CNikkanProgramAnalizer::CutStationBars() {
-  std::u16string kept;
-  kept.reserve(m_Html.size());
-  kept.append(m_Html, 0, m_Pos);
-  std::size_t pos = m_Pos;
-  while (const auto bar = FindSpan(m_Html, kStationBar, kRowClosing, pos)) {
-    kept.append(m_Html, pos, bar->begin - pos);
-    pos = bar->end;
-  }
-  const bool all_cut = m_Html.find(kStationBar, pos) == kNotFound;
-  kept.append(m_Html, pos);
-  m_Html = std::move(kept);
-  return all_cut;
+  return ReplaceSpans(m_Html, kStationBar, kRowClosing, m_Pos, [](Text /*bar*/) { return Text(); });
 }
 
 bool CNikkanProgramAnalizer::Parse_Programs() {

@@ -118,15 +118,10 @@ bool CYahooProgramAnalizer::Parse_Stations() {
 
 // Also takes the blocks out of the grid, so that only its own rows are left for the walk.
 bool CYahooProgramAnalizer::Parse_Programs() {
-  std::u16string grid = m_Html.substr(0, m_Pos);
-  std::size_t pos = m_Pos;
-  while (const auto block = FindSpan(m_Html, kBlockOpening, kBlockClosing, pos)) {
-    m_Programs.push_back(ReadBlock(block->inside));
-    grid.append(m_Html, pos, block->begin - pos).append(kProgramMarker);
-    pos = block->end;
-  }
-  grid.append(m_Html, pos);
-  m_Html = std::move(grid);
+  ReplaceSpans(m_Html, kBlockOpening, kBlockClosing, m_Pos, [this](Text block) {
+    m_Programs.push_back(ReadBlock(block));
+    return kProgramMarker;
+  });
   SetStartDates();
   return true;
 }

@@ -71,4 +71,23 @@ std::optional<Span> FindSpan(std::u16string_view text, std::u16string_view openi
   return Span{begin, close + closing.size(), text.substr(inside, close - inside)};
 }
 
+bool ReplaceSpans(
+    std::u16string& text, std::u16string_view opening, std::u16string_view closing,
+    std::size_t from,
+    const std::function<std::u16string_view(std::u16string_view inside)>& replacement) {
+  std::size_t kept = from;
+  const auto keep = [&](std::u16string_view piece) {
+    std::u16string::traits_type::move(text.data() + kept, piece.data(), piece.size());
+    kept += piece.size();
+  };
+  while (const auto span = FindSpan(text, opening, closing, from)) {
+    keep(std::u16string_view(text).substr(from, span->begin - from));
+    keep(replacement(span->inside));
+    from = span->end;
+  }
+  const bool all_closed = text.find(opening, from) == kNotFound;
+  text.erase(kept, from - kept);
+  return all_closed;
+}
+
 }  // namespace tidewire

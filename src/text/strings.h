@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -45,5 +46,13 @@ struct Span {
 // The first `opening` at or after `from`, through the first `closing` after it. Letter case counts.
 std::optional<Span> FindSpan(std::u16string_view text, std::u16string_view opening,
                              std::u16string_view closing, std::size_t from = 0);
+
+// Replaces every such span at or after `from`, markers and all, by what `replacement` gives for its
+// inside, which must be no longer than the two markers together. It works in place and in one pass.
+// Returns false if it stopped at an opening that is never closed.
+bool ReplaceSpans(
+    std::u16string& text, std::u16string_view opening, std::u16string_view closing,
+    std::size_t from,
+    const std::function<std::u16string_view(std::u16string_view inside)>& replacement);
 
 }  // namespace tidewire
