@@ -1,6 +1,5 @@
 #include "plugin/registrar.h"
 
-#include <array>
 #include <string>
 
 #include "platform/win32/automation.h"
@@ -8,12 +7,6 @@
 
 namespace tidewire {
 namespace {
-
-std::wstring Braced(const GUID& guid) {
-  std::array<wchar_t, 39> text{};
-  StringFromGUID2(guid, text.data(), std::ssize(text));
-  return text.data();
-}
 
 void ThrowIfError(LSTATUS error, std::string_view action) {
   ThrowIfFailed(HRESULT_FROM_WIN32(static_cast<DWORD>(error)), action);

@@ -17,12 +17,6 @@ constexpr const wchar_t* kModules[] = {L"nikkan_tv", L"nikkan_tv2", L"nikkan_tv3
 constexpr std::u16string_view kNobodyListens = u"127.0.0.1:1";
 constexpr std::u16string_view kNikkanTokyo = u"日刊スポーツ テレビ番組表(東京)";
 
-std::wstring Braced(const GUID& guid) {
-  wchar_t text[39] = {};
-  StringFromGUID2(guid, text, std::ssize(text));
-  return text;
-}
-
 std::wstring RegistryValue(const std::wstring& key, const wchar_t* name = nullptr) {
   wchar_t text[MAX_PATH] = {};
   DWORD size = sizeof text;

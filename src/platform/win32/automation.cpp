@@ -1,5 +1,6 @@
 #include "platform/win32/automation.h"
 
+#include <array>
 #include <new>
 
 namespace tidewire {
@@ -20,6 +21,12 @@ UniqueSafeArray ToSafeArray(const StringList& texts, LONG lower_bound) {
   auto* element = static_cast<BSTR*>(array->pvData);
   for (const std::u16string& text : texts) *element++ = ToBstr(text).release();
   return array;
+}
+
+std::wstring Braced(const GUID& guid) {
+  std::array<wchar_t, 39> text{};
+  StringFromGUID2(guid, text.data(), std::ssize(text));
+  return text.data();
 }
 
 }  // namespace tidewire

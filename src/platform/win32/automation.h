@@ -21,4 +21,7 @@ UniqueBstr ToBstr(std::u16string_view text);
 // A one-dimensional array of BSTR.
 UniqueSafeArray ToSafeArray(const StringList& texts, LONG lower_bound);
 
+// A GUID as the registry writes it.
+std::wstring Braced(const GUID& guid);
+
 }  // namespace tidewire
