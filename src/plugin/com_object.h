@@ -1,4 +1,4 @@
-// IUnknown for every object of the DLL, and the count that tells when the DLL may be unloaded.
+// IUnknown for every object of the DLL, and the count that DllCanUnloadNow answers from.
 #pragma once
 
 #include <wrl/client.h>
@@ -35,7 +35,7 @@ class ComObject : public First, public Others... {
     const ULONG left = --m_References;
     if (left == 0) {
       delete this;
-      --g_module_locks;  // last, as the DLL may go at any moment after it
+      --g_module_locks;
     }
     return left;
   }

@@ -10,6 +10,10 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
   if (clsid != kModule.clsid) return CLASS_E_CLASSNOTAVAILABLE;
+
+  // The static run-time never gives back what it takes at each load, so the DLL stays loaded.
+  const HRESULT pinning = AtBoundary(kModule, PinThisModule);
+  if (FAILED(pinning)) return pinning;
   return CreateObject<ClassFactory<ListingObject<ModuleInterface>>>(kModule, iid, object);
 }
 

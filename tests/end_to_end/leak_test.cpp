@@ -25,6 +25,7 @@ struct Usage {
   std::ptrdiff_t process_heap = 0;
   std::ptrdiff_t other_heaps = 0;
   std::ptrdiff_t handles = 0;
+  std::ptrdiff_t tls_indexes = 0;
 };
 
 std::vector<HANDLE> Heaps() {
@@ -56,8 +57,16 @@ std::ptrdiff_t OpenHandles() {
                             &SYSTEM_HANDLE_ENTRY::OwnerPid);
 }
 
+std::ptrdiff_t TlsIndexesInUse() {
+  constexpr std::ptrdiff_t kPerProcess = 1088;
+  std::vector<DWORD> unused;
+  for (DWORD index; (index = TlsAlloc()) != TLS_OUT_OF_INDEXES;) unused.push_back(index);
+  for (const DWORD index : unused) TlsFree(index);
+  return kPerProcess - std::ssize(unused);
+}
+
 Usage CurrentUsage() {
-  Usage usage{.handles = OpenHandles()};
+  Usage usage{.handles = OpenHandles(), .tls_indexes = TlsIndexesInUse()};
   for (HANDLE heap : Heaps()) {
     std::ptrdiff_t& bytes = heap == GetProcessHeap() ? usage.process_heap : usage.other_heaps;
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);) {
@@ -68,16 +77,17 @@ Usage CurrentUsage() {
   return usage;
 }
 
-Usage GrowthOver(const char* what, const std::function<void()>& round) {
+Usage GrowthOver(const char* what, const std::function<void()>& round, int rounds = kRounds) {
   StartAllPools();
   for (int i = 0; i < kWarmUpRounds; ++i) round();
   const Usage before = CurrentUsage();
-  for (int i = 0; i < kRounds; ++i) round();
+  for (int i = 0; i < rounds; ++i) round();
   const Usage after = CurrentUsage();
   const Usage growth{after.process_heap - before.process_heap,
-                     after.other_heaps - before.other_heaps, after.handles - before.handles};
-  std::printf("%s: process heap %+td, other heaps %+td, handles %+td\n", what, growth.process_heap,
-              growth.other_heaps, growth.handles);
+                     after.other_heaps - before.other_heaps, after.handles - before.handles,
+                     after.tls_indexes - before.tls_indexes};
+  std::printf("%s: process heap %+td, other heaps %+td, handles %+td, TLS indexes %+td\n", what,
+              growth.process_heap, growth.other_heaps, growth.handles, growth.tls_indexes);
   return growth;
 }
 
@@ -96,6 +106,24 @@ TEST(LeakMeter, SeesOneSmallBlockOrHandleARound) {
   EXPECT_GE(growth.other_heaps, kFlat);
   EXPECT_GE(growth.process_heap, kFlat);
   EXPECT_EQ(growth.handles, kRounds);
+}
+
+using UnloadingLeaks = HostTest;
+
+TEST_F(UnloadingLeaks, AHostThatFreesTheDllAfterEveryUseLosesNothing) {
+  ASSERT_EQ(Regsvr32(L"nikkan_tv"), 0U);
+  const auto round = [] {
+    {
+      const Plugin plugin = Plugin::Create(L"nikkan_tv");
+      plugin.Init(u"127.0.0.1:1");
+      EXPECT_EQ(plugin->Get_Option(nullptr), E_POINTER);  // an exception, inside the DLL
+    }
+    CoFreeUnusedLibrariesEx(0, 0);
+  };
+  const Usage growth = GrowthOver("unloading", round, 1500);
+  EXPECT_LE(growth.tls_indexes, 0);
+  EXPECT_LE(growth.handles, 0);
+  EXPECT_LT(growth.other_heaps, kFlat);
 }
 
 class Leaks : public HostTest, public testing::WithParamInterface<const wchar_t*> {

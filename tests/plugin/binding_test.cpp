@@ -229,7 +229,7 @@ TEST_F(Binding, TheDllMayGoOnlyWhenNoObjectOrLockIsLeft) {
 }
 
 // The run's exit status shows whether the process then also ends cleanly.
-TEST_F(Binding, AHostCanEndItsThreadsAndUnloadTheDllInEitherOrder) {
+TEST_F(Binding, AHostCanEndItsThreadsAndFreeTheDllInEitherOrder) {
   Load(L"nikkan_tv");
   const Identifiers ids = IdentifiersOf(L"nikkan_tv");
   const auto use = [&] {
@@ -243,11 +243,11 @@ TEST_F(Binding, AHostCanEndItsThreadsAndUnloadTheDllInEitherOrder) {
     const Thread first(use);
     const Thread second(use);
   }
-  const Thread outlives_the_dll([&] {
+  const Thread ends_afterwards([&] {
     use();
     EXPECT_EQ(CanUnloadNow(), S_OK);
     library.reset();
-    EXPECT_EQ(GetModuleHandleW(L"tw_nikkan_tv.dll"), nullptr);
+    EXPECT_NE(GetModuleHandleW(std::filesystem::absolute(L"tw_nikkan_tv.dll").c_str()), nullptr);
   });
 }
 

@@ -1,5 +1,5 @@
 // NkfLibrary over the real Nkf32.dll, found by the system's ordinary search at first use. Once
-// loaded it stays: a DLL has no safe moment at which to free another as it is unloaded itself.
+// loaded it stays, as the plug-in does.
 #pragma once
 
 #include <windows.h>

@@ -50,4 +50,12 @@ std::wstring ThisModulePath() {
   }
 }
 
+void PinThisModule() {
+  HMODULE pinned = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                          reinterpret_cast<LPCWSTR>(ThisModule()), &pinned)) {
+    ThrowLastError("Cannot keep the module loaded");
+  }
+}
+
 }  // namespace tidewire

@@ -65,6 +65,9 @@ inline std::u16string FromWide(std::wstring_view text) { return {text.begin(), t
 HMODULE ThisModule();
 std::wstring ThisModulePath();
 
+// Keeps it loaded until the process ends, whoever frees it.
+void PinThisModule();
+
 // An export of a DLL, or null.
 template <class Function>
 Function* FindExport(HMODULE library, const char* name) {
