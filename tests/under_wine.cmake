@@ -21,6 +21,7 @@ add_executable(wine_tests
   platform/threads_test.cpp
   platform/wininet_test.cpp
   plugin/binding_test.cpp
+  plugin/nesting_test.cpp
   support/win32/host.cpp
   support/win32/loopback_server.cpp
   support/win32/main.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "fetch/mod_nkf32.h"
@@ -17,9 +18,6 @@ constexpr std::size_t kGrowthStep = 327670;
 // A server that announces no length could send for ever, until the host's address space is gone.
 // This is some 250 times a day's listing.
 constexpr std::size_t kLargestUnannouncedBody = 100 * kGrowthStep;
-
-// A host whose timer starts a transfer in the middle of every transfer would overflow its stack.
-constexpr int kDeepestNesting = 16;
 
 constexpr const char* kHttpVersion = "HTTP/1.0";
 constexpr std::uint16_t kPostPort = 80;
@@ -52,6 +50,9 @@ void GrowIfNearlyFull(Bytes& body) {
 
 // The state of one transfer, which is the fetcher's innermost for as long as it exists. However the
 // transfer ends, its handles close: the request, then the connection, then the session.
+//
+// It must be on the heap. A host that unwinds past the transfer runs no destructor, and m_Transfer
+// then still points to it.
 struct CHttp::Transfer {
   explicit Transfer(CHttp& http) : m_Http(http), m_Outer(std::exchange(http.m_Transfer, this)) {}
   Transfer(const Transfer&) = delete;
@@ -60,7 +61,6 @@ struct CHttp::Transfer {
 
   CHttp& m_Http;
   Transfer* m_Outer;
-  int m_Depth = m_Outer ? m_Outer->m_Depth + 1 : 1;
   std::int32_t m_ContentLength = 0;  // 0 or less: unknown
   std::size_t m_BytesRead = 0;
   bool m_Downloading = false;
@@ -80,13 +80,13 @@ bool CHttp::InitInstance(std::u16string_view useragent, std::u16string_view prox
 }
 
 Bytes CHttp::Get_Binary(std::u16string_view url) {
-  Transfer transfer(*this);
+  const auto transfer = std::make_unique<Transfer>(*this);
   if (!Open_Internet()) return {};
   const UniqueHttpHandle handle =
-      Own(m_Platform.http.OpenUrl(transfer.m_Session.get(), ToAnsi(url), HttpClient::kReload));
+      Own(m_Platform.http.OpenUrl(transfer->m_Session.get(), ToAnsi(url), HttpClient::kReload));
   if (!handle) return {};
 
-  transfer.m_ContentLength = Get_ContentLength(handle.get());
+  transfer->m_ContentLength = Get_ContentLength(handle.get());
   Bytes body;
   ReadBody(handle, body);
   return body;
@@ -114,20 +114,20 @@ Bytes CHttp::Get_Binary2(std::u16string_view url, std::u16string_view referer,
     // Cut to 16 bits, the number would name some other service's port.
     if (!std::in_range<std::uint16_t>(parts.port)) return {};
 
-    Transfer transfer(*this);
+    const auto transfer = std::make_unique<Transfer>(*this);
     const HttpClient::Request request{"GET", ToAnsi(parts.path), kHttpVersion, ToAnsi(referer),
                                       parts.secure ? kGetFlags | HttpClient::kSecure : kGetFlags};
     if (!SendRequest(parts.host, static_cast<std::uint16_t>(parts.port), request, {},
-                     transfer.m_Connection, transfer.m_Request)) {
+                     transfer->m_Connection, transfer->m_Request)) {
       return {};
     }
     try {
-      transfer.m_ContentLength = Get_ContentLength(transfer.m_Request.get());
+      transfer->m_ContentLength = Get_ContentLength(transfer->m_Request.get());
     } catch (const TransferError&) {
       // The length stays unknown.
     }
-    location_url = Get_EffectiveURL(transfer.m_Request.get()) + parts.fragment;
-    ReadBody(transfer.m_Request, body);
+    location_url = Get_EffectiveURL(transfer->m_Request.get()) + parts.fragment;
+    ReadBody(transfer->m_Request, body);
   } catch (const std::exception&) {
     // Running out of room ends this request like a failed read.
   }
@@ -160,14 +160,14 @@ void CHttp::Cancel() {
 
 std::u16string CHttp::Post(std::u16string_view host, std::u16string_view object,
                            std::u16string_view referer, std::u16string_view data) {
-  Transfer transfer(*this);
+  const auto transfer = std::make_unique<Transfer>(*this);
   UniqueHttpHandle connection;
   UniqueHttpHandle handle;
   const HttpClient::Request request{"POST", ToAnsi(object), kHttpVersion, ToAnsi(referer),
                                     kPostFlags};
   if (!SendRequest(host, kPostPort, request, ToAnsi(data), connection, handle)) return {};
 
-  transfer.m_ContentLength = Get_ContentLength(handle.get());
+  transfer->m_ContentLength = Get_ContentLength(handle.get());
   Bytes body;
   ReadBody(handle, body);
   return FromAnsi(View(body));
@@ -182,7 +182,6 @@ float CHttp::Get_Progress() const {
 bool CHttp::IsDownloading() const { return m_Transfer && m_Transfer->m_Downloading; }
 
 bool CHttp::Open_Internet() {
-  if (m_Transfer->m_Depth > kDeepestNesting) return false;
   HttpClient& client = m_Platform.http;
   m_Transfer->m_Session = Own(client.OpenSession(ToAnsi(m_UserAgent), ToAnsi(m_Proxy)));
   const HttpClient::Handle session = m_Transfer->m_Session.get();

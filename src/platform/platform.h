@@ -20,7 +20,8 @@ class Clock {
 
 class MessageQueue {
  public:
-  // Dispatches the messages waiting for this thread. The host may call back in before it returns.
+  // Dispatches the messages waiting for this thread. The host may call back in before it returns,
+  // or unwind past it. Runs nest only a few deep: a deeper one leaves the messages waiting.
   virtual void Run() = 0;
 
  protected:

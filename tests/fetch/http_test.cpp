@@ -213,16 +213,6 @@ TEST_F(Http, NestedTransfersLeaveTheOuterOneUndisturbed) {
   EXPECT_EQ(ToUtf8(http.Get2(kUrl, u"", location)), Body(20480));
 }
 
-TEST_F(Http, TransfersNestSixteenDeepAndNoDeeper) {
-  client.replies.assign(100, {"page", "4"});
-  std::vector<std::size_t> sizes;
-  platform.messages.waiting.assign(100, [&] { sizes.push_back(http.Get_Binary(kUrl).size()); });
-  EXPECT_EQ(View(http.Get_Binary(kUrl)), "page");
-  ASSERT_EQ(sizes.size(), 16U);
-  EXPECT_EQ(sizes[0], 0U);
-  EXPECT_EQ(sizes[1], 4U);
-}
-
 TEST_F(Http, TheLastResponseIsItsCodeAndItsText) {
   EXPECT_EQ(CHttpPeer::Get_LastResponse(http), u"");
   client.last_response = {12003, "550 no such file"};

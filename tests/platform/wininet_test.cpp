@@ -127,6 +127,14 @@ TEST_F(WinInet, AWindowMessageCanStartAnotherTransfer) {
   EXPECT_TRUE(nested.Handled());
 }
 
+TEST_F(WinInet, AnAbandonedTransferCanStillBeCancelled) {
+  const LoopbackServer server({Announced("half", 8)});
+  ASSERT_TRUE(JumpOutOf([&] { http.Get_Binary(Url(server)); }));
+  EXPECT_EQ(http.Get_Progress(), 0.5F);
+  http.Cancel();
+  EXPECT_FALSE(http.IsDownloading());
+}
+
 TEST_F(WinInet, AQuitMessageIsLeftForTheHost) {
   const LoopbackServer server({Response(large)});
   PostQuitMessage(7);

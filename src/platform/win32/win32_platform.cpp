@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "platform/win32/win32_code_pages.h"
 #include "platform/win32/win32_file_system.h"
 #include "platform/win32/win32_nkf_library.h"
@@ -24,6 +28,25 @@ class Win32Clock final : public Clock {
 class Win32MessageQueue final : public MessageQueue {
  public:
   void Run() override {
+    // Where on this thread's stack the runs in progress are, outermost first, and then 0. A count
+    // would stay too high once the host had unwound past a run, but a position gives it away: the
+    // stack grows downwards, so a run that is not above this one has ended.
+    static constinit thread_local std::array<std::uintptr_t, kDeepestNesting> runs{};
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    auto* const own = std::ranges::find_if(runs, [&](std::uintptr_t run) { return run <= here; });
+    if (own == runs.end()) return;
+
+    std::fill(own, runs.end(), 0);
+    *own = here;
+    DispatchWaitingMessages();
+    *own = 0;
+  }
+
+ private:
+  // A host whose messages each start a transfer would otherwise overflow its stack.
+  static constexpr std::size_t kDeepestNesting = 8;
+
+  static void DispatchWaitingMessages() {
     // As many as a queue can hold. Without a bound, a window that answers each message by posting
     // the next would hold the transfer here for ever.
     constexpr int kQueueCapacity = 10000;

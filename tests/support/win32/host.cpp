@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include <array>
+#include <csetjmp>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,11 @@ constexpr DWORD kPatienceMs = 60000;
 DWORD WINAPI RunWork(void* work) {
   (*static_cast<std::function<void()>*>(work))();
   return 0;
+}
+
+[[gnu::noinline]] void OverwriteDeadStack() {
+  std::array<volatile char, 65536> stack;
+  for (volatile char& byte : stack) byte = 0x7F;
 }
 
 }  // namespace
@@ -99,6 +105,10 @@ PostedMessage::PostedMessage(std::function<void()> handler)
       m_Window(CreateWindowW(L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
                              nullptr)) {
   SetWindowLongPtrW(m_Window.get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
+  PostAgain();
+}
+
+void PostedMessage::PostAgain() {
   PostMessageW(m_Window.get(), WM_APP, 0, reinterpret_cast<LPARAM>(this));
 }
 
@@ -108,6 +118,17 @@ LRESULT CALLBACK PostedMessage::Procedure(HWND window, UINT message, WPARAM wpar
   self->m_Handler();
   self->m_Handled = true;
   return 0;
+}
+
+bool JumpOutOf(const std::function<void()>& work) {
+  std::jmp_buf landing;
+  const PostedMessage jump([&] { std::longjmp(landing, 1); });
+  if (setjmp(landing) == 0) {
+    work();
+    return false;
+  }
+  OverwriteDeadStack();
+  return true;
 }
 
 }  // namespace tidewire::test

@@ -68,6 +68,7 @@ class PostedMessage {
  public:
   explicit PostedMessage(std::function<void()> handler);
 
+  void PostAgain();
   bool Handled() const { return m_Handled; }
 
  private:
@@ -77,5 +78,9 @@ class PostedMessage {
   bool m_Handled = false;
   Unique<HWND, DestroyWindow> m_Window;
 };
+
+// Leaves `work` by a longjmp from the first message that it dispatches, so that no destructor runs,
+// and overwrites the stack that it used. Returns false if it dispatched none.
+bool JumpOutOf(const std::function<void()>& work);
 
 }  // namespace tidewire::test
