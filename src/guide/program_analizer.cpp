@@ -31,12 +31,15 @@ bool CProgramAnalizer::InitInstance(std::shared_ptr<CHttp> http, std::u16string_
   m_RegExp = std::move(reg);
   Clear();
 
+  const std::chrono::local_days date = BroadcastDateNow();
+  m_Date = date;
   std::u16string page = m_Http->Get_(ListingUrl(local_code));
 
   // A call that came in during the fetch may have built this category, and the host may be using
-  // its item numbers already. One that failed may have left stations behind.
+  // its item numbers already. One that failed may have left stations and a later date behind.
   if (!m_Programs.empty()) return true;
   Clear();
+  m_Date = date;
 
   m_Html = std::move(page);
   try {
@@ -97,9 +100,7 @@ std::u16string CProgramAnalizer::Get_ProgramText(std::int32_t idx) {
 }
 
 std::u16string CProgramAnalizer::Get_ProgramDate(bool url_type) const {
-  using std::chrono::days;
-  const auto today = std::chrono::floor<days>(m_Clock.Now() - m_Site.day_start);
-  return FormatDate(today + days((m_Category - 1) % kDaysPerGroup), url_type ? u"" : u"/");
+  return FormatDate(m_Date, url_type ? u"" : u"/");
 }
 
 bool CProgramAnalizer::WalkGrid(const GridLayout& layout) {
@@ -140,6 +141,12 @@ void CProgramAnalizer::Clear() {
   GiveBack(m_Stations);
   GiveBack(m_Programs);
   GiveBack(m_ListIdx);
+}
+
+std::chrono::local_days CProgramAnalizer::BroadcastDateNow() const {
+  using std::chrono::days;
+  const auto today = std::chrono::floor<days>(m_Clock.Now() - m_Site.day_start);
+  return today + days((m_Category - 1) % kDaysPerGroup);
 }
 
 // Every list line repeats its station's name, so a huge one would multiply the page's size.

@@ -51,7 +51,7 @@ class CProgramAnalizer {
   // The contents text. It fetches the programme's detail page every time.
   std::u16string Get_ProgramText(std::int32_t idx);
 
-  // The category's broadcast date: "20050401" for a URL, else "2005/04/01".
+  // The broadcast date that InitInstance asks for: "20050401" for a URL, else "2005/04/01".
   std::u16string Get_ProgramDate(bool url_type = true) const;
 
  protected:
@@ -107,6 +107,7 @@ class CProgramAnalizer {
   virtual std::u16string MakeContents(std::size_t program_number) = 0;
 
   void Clear();
+  std::chrono::local_days BroadcastDateNow() const;
   bool StationNamesAreSane() const;
   std::optional<std::size_t> ProgramNumberOf(std::int32_t idx) const;
   const STATION_TYPE* StationOf(std::size_t program_number) const;
@@ -114,6 +115,7 @@ class CProgramAnalizer {
 
   SiteValues m_Site;
   Clock& m_Clock;
+  std::chrono::local_days m_Date{};    // of the page, even if the day changed while it was fetched
   std::vector<std::size_t> m_ListIdx;  // the visible list, as programme numbers
 };
 

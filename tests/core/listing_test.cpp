@@ -68,6 +68,13 @@ TEST_F(Listing, AnInitInstanceThatFailsLeavesTheObjectUninitialised) {
   EXPECT_EQ(other.Get_SourceName() + other.Get_CategoryName(1), u"");
 }
 
+TEST_F(Listing, TheHostsSettingsReachTheSession) {
+  Init();
+  Build();
+  EXPECT_THAT(std::vector(platform.http.calls.begin(), platform.http.calls.begin() + 4),
+              ElementsAre("session agent proxy", "option 2=1", "option 6=2", "option 5=3"));
+}
+
 TEST_F(Listing, NumbersOutOfRangeGiveEmptyResults) {
   Init();
   Build();
@@ -197,6 +204,25 @@ TEST_F(Listing, ANestedBuildOfTheSameCategoryLeavesEverythingInItOnce) {
     }};
     EXPECT_TRUE(listing.Make_NewsList(1));
     EXPECT_EQ(listing.Get_NewsList(1), lines) << c.what;
+  }
+}
+
+TEST_F(Listing, AYahooPageKeepsTheDateItWasAskedForWhenItsFetchSpansTheDayStart) {
+  const auto row = [](Text time) {
+    return yahoo_page::Row(yahoo_page::Cell(yahoo_page::Block(time, u"t")));
+  };
+  CListing yahoo = Make(yahoo::Profile(u"m"));
+  for (const bool nested_build_fails : {false, true}) {
+    yahoo.InitInstance(u"", u"", 0, 0, 0);
+    platform.clock.Set(u"2005/04/02 03:59:59");
+    platform.Serve(yahoo_page::Page(row(u"21:00") + row(u"03:00") + row(u"04:30")));
+    platform.messages.waiting = {[&] {
+      EXPECT_THAT(requests.back(), HasSubstr("/20050401"));
+      platform.clock.Set(u"2005/04/02 04:00:00");
+      if (nested_build_fails) yahoo.Make_NewsList(1);
+    }};
+    EXPECT_TRUE(yahoo.Make_NewsList(1));
+    EXPECT_THAT(yahoo.Get_NewsList(1), ElementsAre(u"t 03:00～04:30 A", u"t 04:30～ A"));
   }
 }
 
