@@ -63,6 +63,13 @@ TEST_F(Guide, ProgrammesWithoutAKnownEndOrAStationStayListed) {
   EXPECT_EQ(parser.Get_ProgramParam(3, field::title), u"lost");
 }
 
+TEST_F(Guide, ASuccessorOnADayThatDoesNotExistEndsNothing) {
+  std::u16string successor = Cell(u"11:00", u"a2");
+  successor.replace(successor.find(u"0401"), 4, u"0431");
+  ASSERT_TRUE(guide.Read(Page(Row(Cell(u"10:00", u"a1")) + Row(successor))));
+  EXPECT_THAT(LinesAt(u"2006/01/01 00:00:00"), ElementsAre(u"a1 10:00～11:00 A", u"a2 11:00 A"));
+}
+
 TEST_F(Guide, EachCellGoesToTheLeftmostFreeStation) {
   const auto cell = [](Text rowspan) { return Cell(u"13:00", u"t", rowspan); };
   const std::u16string filler = u"<TD ROWSPAN =1 CLASS = empty><TT>&nbsp;</TT></TD>";

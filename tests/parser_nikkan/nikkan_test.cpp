@@ -16,9 +16,9 @@ constexpr Text kIepgPath = u"iepg.php?site=007&station=0031&sdate=20050401&x";
 
 class Nikkan : public testing::Test {
  protected:
-  // Makes this cell item 1.
-  void List(Text cell) {
-    ASSERT_TRUE(guide.Read(Page(Row(cell))));
+  // Makes these cells the items.
+  void List(Text cells) {
+    ASSERT_TRUE(guide.Read(Page(Row(cells))));
     guide.parser->Get_ProgramLists();
   }
 
@@ -62,7 +62,7 @@ TEST_F(Nikkan, ReadsLinkedAndBareStationsAndCutsTheirBars) {
 }
 
 TEST_F(Nikkan, ACellFillsAllTenFields) {
-  List(Cell(u"21:05", u"題[再]▽話", u"12", u"genreJ0"));
+  List(Cell(u"21:05", u"題[再]▽話", u"120", u"genreJ0"));
   StringList fields;
   for (FieldNumber number = 1; number <= 10; ++number) fields.push_back(Field(number));
   EXPECT_THAT(fields,
@@ -91,6 +91,7 @@ TEST_F(Nikkan, SplitsATitleIntoTitleAttributesAndData) {
        u""},
       {u"題 [s1][再]▽a[再]", u"題 ", u"再放送,再放送", u"a"},
       {u"[天気]題[ニュース]▽▽a▽b", u"題[ニュース][天気]", u"", u"a。b"},
+      {u"題[ニュース][再]", u"題[ニュース]", u"再放送", u""},
       {u"▽a", u"", u"", u"a"},
       {u"題[出]A▽▽b", u"題", u"", u"[出]A。。b"},
   };
@@ -101,14 +102,18 @@ TEST_F(Nikkan, SplitsATitleIntoTitleAttributesAndData) {
     EXPECT_EQ(Field(field::attribute), c.attribute);
     EXPECT_EQ(Field(field::program_data), c.data);
   }
+  for (const Text tag : {u"[監]", u"[出]", u"[解]", u"[作]", u"[ゲ]", u"[司]", u"[声]", u"[実]"}) {
+    List(Cell(u"21:00", Concat({u"題", tag, u"A"})));
+    EXPECT_EQ(Field(field::title), u"題");
+  }
 }
 
 TEST_F(Nikkan, TheContentsJoinTheDetailPageAndTheRecord) {
-  List(Cell(u"21:00", u"題[再]▽9・30から[出]A"));
+  List(Cell(u"21:00", u"題[再]▽9・30から9・3[出]A"));
   EXPECT_EQ(guide.Contents(1,
                            u"<tr><td>no<!-- ↓詳細表示 --><TR><TD> 21・00&NBSP;の\r\n話 <br>"
                            u"<tr><td>no<!-- ↑詳細表示 -->"),
-            u"\r\n[内容] &rr;21:00の話\r\n\r\n[番組データ] &rr;9:30から　[出演]A\r\n\r\n"
+            u"\r\n[内容] &rr;21:00の話\r\n\r\n[番組データ] &rr;9:30から9・3　[出演]A\r\n\r\n"
             u"[番組属性] &rr;再放送\r\n\r\n" +
                 iepg_line);
   EXPECT_EQ(guide.platform.http.urls.back(), "http://site/tv.php?id=1");
@@ -137,10 +142,12 @@ TEST_F(Nikkan, CreditsMoveToTheEndWithLabelsOnce) {
       {u"[司][出]A　B", u"[司]B　[出演]A"},
   };
   for (const auto& [raw, rewritten] : cases) {
-    List(Cell(u"21:00", raw));
-    const std::u16string first = guide.Contents(1, u"");
-    EXPECT_EQ(guide.Contents(1, u""), first);
-    EXPECT_EQ(Field(field::program_data), rewritten);
+    List(Repeat(Cell(u"21:00", raw), 2));
+    for (const int idx : {1, 2}) {
+      const std::u16string first = guide.Contents(idx, u"");
+      EXPECT_EQ(guide.Contents(idx, u""), first);
+      EXPECT_EQ(guide.parser->Get_ProgramParam(idx, field::program_data), rewritten);
+    }
   }
 }
 

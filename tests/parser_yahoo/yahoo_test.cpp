@@ -33,7 +33,8 @@ class Yahoo : public testing::Test {
   const std::u16string full_block =
       u"<tr><td><img src=x></td><td class=n><small><b>21:00</b><img alt='X' src=x><br>"
       u"<a href=/a/b taregt=top>題</a> 9・30まで <img alt=Y src='y'></small></td></tr>"
-      u"<tr valign='top'><td colspan=2 align=right>(567)</td></tr>";
+      u"<tr valign='top' bordercolor=''>"
+      u"<td colspan=2 align=right border=0 cellpadding=1 cellspacing='2'>(567)</td></tr>";
 };
 
 TEST_F(Yahoo, AsksForTheCategorysBandAndDayInTheArea) {
@@ -50,7 +51,8 @@ TEST_F(Yahoo, AnAttemptFailsWithoutAGridAHeaderOrACellForEachBlock) {
            u"<table>" + header + u" <tr<!--- link-->",
            u"<table><!--- navi-->" + header + u" <tr<!--- link-->",
            u"<!--- link--><!--- navi--><table>" + header + u" <tr",
-           u"<!--- navi--><table>" + header + u"<tr<!--- link-->",  // loses the ">" before "<tr"
+           u"<!--- navi--><table>" + header + u"<tr<!--- link-->",   // loses the ">" before "<tr"
+           u"<!--- navi--><table>" + header + u"<!--- link--> <tr",  // the header is the last row
            std::u16string(u"<tr<!--- navi--><table><!--- link-->"),
            std::u16string(u"<!--- navi--><table><tr<!--- link-->"),
            Page(u"", u"<td>no link</td><td><a href=/a></a></td>"),
