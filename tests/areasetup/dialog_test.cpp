@@ -161,7 +161,7 @@ TEST_F(AreaSetup, OkSetsUpTheChosenSlotsAndDeletesTheEmptyOne) {
     EXPECT_EQ(ReadFileBytes(L"option_" + expected.module + L".ini"), expected.line);
     ASSERT_TRUE(Eventually([&] { return IsRegistered(expected.module); }));
     const Plugin plugin = Plugin::Create(expected.module);
-    plugin.Init(u"127.0.0.1:1");
+    plugin.Init(kNobodyListens);
     EXPECT_EQ(plugin.Text(&IListing::Get_SourceName), expected.source);
     EXPECT_EQ(Regsvr32(expected.module, L"/s /u"), 0U);
   }

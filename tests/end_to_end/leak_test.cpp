@@ -115,7 +115,7 @@ TEST_F(UnloadingLeaks, AHostThatFreesTheDllAfterEveryUseLosesNothing) {
   const auto round = [] {
     {
       const Plugin plugin = Plugin::Create(L"nikkan_tv");
-      plugin.Init(u"127.0.0.1:1");
+      plugin.Init(kNobodyListens);
       EXPECT_EQ(plugin->Get_Option(nullptr), E_POINTER);  // an exception, inside the DLL
     }
     CoFreeUnusedLibrariesEx(0, 0);

@@ -14,7 +14,6 @@ using testing::HasSubstr;
 
 constexpr const wchar_t* kModules[] = {L"nikkan_tv", L"nikkan_tv2", L"nikkan_tv3",
                                        L"yahoo_tv",  L"yahoo_tv2",  L"yahoo_tv3"};
-constexpr std::u16string_view kNobodyListens = u"127.0.0.1:1";
 constexpr std::u16string_view kNikkanTokyo = u"日刊スポーツ テレビ番組表(東京)";
 
 std::wstring RegistryValue(const std::wstring& key, const wchar_t* name = nullptr) {

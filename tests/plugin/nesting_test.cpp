@@ -2,6 +2,7 @@
 // return to it.
 #include <gtest/gtest.h>
 
+#include "platform/win32/win32_platform.h"
 #include "support/pages.h"
 #include "support/win32/loopback_server.h"
 #include "support/win32/plugin_client.h"
@@ -39,7 +40,7 @@ TEST_F(Nesting, EveryQueuedRequestGetsItsDescription) {
     whole += plugin.Text(&IListing::Get_Contents, kToday, 1).starts_with(u"\r\n[内容] &rr;話");
   });
   for (int i = 1; i < kRequests; ++i) request.PostAgain();
-  for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+  Win32Platform().messages.Run();
   EXPECT_EQ(whole, kRequests);
 }
 

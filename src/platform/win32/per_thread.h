@@ -2,7 +2,7 @@
 // destructor crashes the host once the DLL is unloaded.
 //
 // An instance belongs to those who hold it and goes with the last of them. So nothing has to run
-// when a thread ends, and nothing of a thread is left when the DLL may be unloaded.
+// when a thread ends.
 #pragma once
 
 #include <windows.h>

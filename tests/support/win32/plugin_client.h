@@ -12,6 +12,9 @@ namespace tidewire::test {
 
 using Microsoft::WRL::ComPtr;
 
+// The proxy for a test that needs no page.
+inline constexpr std::u16string_view kNobodyListens = u"127.0.0.1:1";
+
 struct IListing : IDispatch {
   STDMETHOD(InitInstance)(BSTR, BSTR, LONG, LONG, LONG, VARIANT_BOOL*) PURE;
   STDMETHOD(ExitInstance)() PURE;
